@@ -30,3 +30,33 @@ std::string Sprintf(const char* fmt, ...) {
 }
 
 }  // namespace zm
+
+#include <charconv>
+
+namespace zm {
+
+std::string FormatFixed(double v, int decimals) {
+    char buf[400];  // the widest double in fixed notation has 309 integer digits
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc()) return Sprintf("%0.*f", decimals, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string FormatInt(long long v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string FormatHex(unsigned long v, int width) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, 16);
+    std::string out(buf, r.ptr);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    if (static_cast<int>(out.size()) < width)
+        out.insert(0, static_cast<std::size_t>(width) - out.size(), '0');
+    return out;
+}
+
+}  // namespace zm

@@ -14,7 +14,9 @@ std::uint32_t GetU32(const std::uint8_t* p) {
            std::uint32_t{p[3]};
 }
 
-float GetSingle(const std::uint8_t* p) { return std::bit_cast<float>(GetU32(p)); }
+float GetSingle(const std::uint8_t* p) {
+    return std::bit_cast<float>(GetU32(p));
+}
 
 double GetDouble(const std::uint8_t* p) {
     std::uint64_t v = (std::uint64_t{GetU32(p)} << 32) | GetU32(p + 4);
@@ -33,7 +35,9 @@ void PutU32(std::uint32_t v, std::uint8_t* out) {
     out[3] = static_cast<std::uint8_t>(v);
 }
 
-void PutSingle(float v, std::uint8_t* out) { PutU32(std::bit_cast<std::uint32_t>(v), out); }
+void PutSingle(float v, std::uint8_t* out) {
+    PutU32(std::bit_cast<std::uint32_t>(v), out);
+}
 
 void PutDouble(double v, std::uint8_t* out) {
     auto bits = std::bit_cast<std::uint64_t>(v);

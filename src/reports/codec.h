@@ -16,7 +16,7 @@ void PutDouble(double v, std::uint8_t* out);
 // A received payload as decoders read it. Offsets beyond the payload read as zero, so a short
 // report never exposes stale bytes of the assembly buffer and never reads outside it.
 class Payload {
-public:
+  public:
     Payload(const std::uint8_t* data, int len) : data_(data), len_(len < 0 ? 0 : len) {}
     int size() const { return len_; }
     const std::uint8_t* data() const { return data_; }
@@ -28,7 +28,7 @@ public:
     float single(int off) const;
     double dbl(int off) const;
 
-private:
+  private:
     void copy(int off, int n, std::uint8_t* out) const;
     const std::uint8_t* data_;
     int len_;

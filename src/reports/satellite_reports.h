@@ -6,14 +6,14 @@ namespace zm {
 
 struct System;
 
-void DecodeSignalLevels(System& sys, PortContext& ctx);     // 0x47
-void DecodeVelocityFix(System& sys, PortContext& ctx);      // 0x56
-void DecodeSvSelection(System& sys, PortContext& ctx);      // 0x6D
-void DecodeLastFix(System& sys, PortContext& ctx);          // 8F-20
-void DecodeSvSolutions(System& sys, PortContext& ctx);      // 8F-A7
-void DecodeGpsSystemData(System& sys, PortContext& ctx);    // 0x58
-void DecodeRawMeasurement(System& sys, PortContext& ctx);   // 0x5A
-void DecodeTrackingStatus(System& sys, PortContext& ctx);   // 0x5C
+void DecodeSignalLevels(System& sys, PortContext& ctx);    // 0x47
+void DecodeVelocityFix(System& sys, PortContext& ctx);     // 0x56
+void DecodeSvSelection(System& sys, PortContext& ctx);     // 0x6D
+void DecodeLastFix(System& sys, PortContext& ctx);         // 8F-20
+void DecodeSvSolutions(System& sys, PortContext& ctx);     // 8F-A7
+void DecodeGpsSystemData(System& sys, PortContext& ctx);   // 0x58
+void DecodeRawMeasurement(System& sys, PortContext& ctx);  // 0x5A
+void DecodeTrackingStatus(System& sys, PortContext& ctx);  // 0x5C
 
 }  // namespace zm
 

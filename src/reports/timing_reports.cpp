@@ -24,26 +24,36 @@ std::string CodeText(const std::array<const char*, N>& table, int code, bool wit
 }
 
 constexpr std::array<const char*, 8> kReceiverModes = {
-    "Automatic (2D/3D)", "Single Sat (Time)", "Unknown",         "Horizontal (2D)",
-    "Full Position (3D)", "DGPS Reference",   "Clock Hold (2D)", "Overdet Clock (Time)"};
+    "Automatic (2D/3D)",  "Single Sat (Time)", "Unknown",         "Horizontal (2D)",
+    "Full Position (3D)", "DGPS Reference",    "Clock Hold (2D)", "Overdet Clock (Time)"};
 
 constexpr std::array<const char*, 12> kDiscModes = {
-    " (0) Normal",   " (1) Power-up",           " (2) Auto Holdover",     " (3) Manual Holdover",
-    " (4) Recovery", " (5) Fast Recovery",      " (6) Disabled",          " (7) 5 Minute Recovery",
-    " (8) Free Run", " (9) Firmware Restart",   " (10) Failed",           " (11) External Sync"};
+    " (0) Normal",   " (1) Power-up",         " (2) Auto Holdover", " (3) Manual Holdover",
+    " (4) Recovery", " (5) Fast Recovery",    " (6) Disabled",      " (7) 5 Minute Recovery",
+    " (8) Free Run", " (9) Firmware Restart", " (10) Failed",       " (11) External Sync"};
 
 constexpr std::array<const char*, 14> kActivities = {
-    "Phase Locking", "Osc Warm-up",   "Freq Locking", "Placing PPS", "Filter Init",
-    "Compensating",  "Inactive",      "Restarting",   "Recovery Loop", "Sync msec",
-    "Sync Time",     "Sync Freq",     "Sync Event",   "Sync PPS"};
+    "Phase Locking", "Osc Warm-up", "Freq Locking", "Placing PPS",   "Filter Init",
+    "Compensating",  "Inactive",    "Restarting",   "Recovery Loop", "Sync msec",
+    "Sync Time",     "Sync Freq",   "Sync Event",   "Sync PPS"};
 
-constexpr std::array<const char*, 17> kGpsStatus = {
-    "Doing Fixes",       "No Time",           "(2)",
-    "PDOP Too High",     "(4)",               "(5)",
-    "(6)",               "(7)",               "No Usable SVs",
-    "Only 1 SV Usable",  "Only 2 SVs Usable", "Only 3 SVs Usable",
-    "Chosen SV Unusable", "(D)",              "(E)",
-    "(F)",               "TRAIM Rejected Fix"};
+constexpr std::array<const char*, 17> kGpsStatus = {"Doing Fixes",
+                                                    "No Time",
+                                                    "(2)",
+                                                    "PDOP Too High",
+                                                    "(4)",
+                                                    "(5)",
+                                                    "(6)",
+                                                    "(7)",
+                                                    "No Usable SVs",
+                                                    "Only 1 SV Usable",
+                                                    "Only 2 SVs Usable",
+                                                    "Only 3 SVs Usable",
+                                                    "Chosen SV Unusable",
+                                                    "(D)",
+                                                    "(E)",
+                                                    "(F)",
+                                                    "TRAIM Rejected Fix"};
 
 constexpr std::array<const char*, 13> kMonths = {"???", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -65,10 +75,18 @@ constexpr std::array<const char*, 12> kMinorLamps = {
 
 }  // namespace
 
-std::string ReceiverModeText(int code) { return CodeText(kReceiverModes, code, true); }
-std::string DiscModeText(int code) { return CodeText(kDiscModes, code, false); }
-std::string DiscActivityText(int code) { return CodeText(kActivities, code, true); }
-std::string GpsStatusText(int code) { return CodeText(kGpsStatus, code, true); }
+std::string ReceiverModeText(int code) {
+    return CodeText(kReceiverModes, code, true);
+}
+std::string DiscModeText(int code) {
+    return CodeText(kDiscModes, code, false);
+}
+std::string DiscActivityText(int code) {
+    return CodeText(kActivities, code, true);
+}
+std::string GpsStatusText(int code) {
+    return CodeText(kGpsStatus, code, true);
+}
 
 std::string TimingModeText(int flags) {
     if (flags & 0x10) return (flags & 0x01) ? "User UTC" : "User GPS";
@@ -94,13 +112,13 @@ void DecodePrimaryTiming(System& sys, PortContext& ctx) {
 
     Registry& ui = sys.ui;
     const int flags = t.timingFlags;
-    ui.setText(kMain, "Panel_Tow", Sprintf("%lu", static_cast<unsigned long>(t.timeOfWeek)));
-    ui.setText(kMain, "Panel_Week", Sprintf("%u", static_cast<unsigned>(p.u16(5))));
-    ui.setText(kMain, "Panel_UTCOffset", Sprintf("%d", static_cast<int>(p.i16(7))));
+    ui.setText(kMain, "Panel_Tow", FormatInt(t.timeOfWeek));
+    ui.setText(kMain, "Panel_Week", FormatInt(p.u16(5)));
+    ui.setText(kMain, "Panel_UTCOffset", FormatInt(p.i16(7)));
     ui.setText(kMain, "Label_TMode1", TimingModeText(flags));
     ui.setText(kMain, "Label_PPS", (flags & 0x02) ? "ns UTC" : "ns GPS");
     ui.setText(kMain, "Label_UTC", (flags & 0x08) ? "No UTC Info" : "seconds");
-    ui.setText(kMain, "Panel_TimeStat", Sprintf("%02X", flags));
+    ui.setText(kMain, "Panel_TimeStat", FormatHex(static_cast<unsigned>(flags), 2));
     ui.setText(kMain, "Panel_Time", Sprintf("%02d:%02d:%02d", t.hours, t.minutes, t.seconds));
     ui.setText(kMain, "Panel_Date", DateText(p.u8(14), p.u8(13), p.u16(15)));
 }
@@ -133,35 +151,35 @@ void DecodeSupplementalTiming(System& sys, PortContext& ctx) {
     if (ctx.monitored) WriteLogRecord(sys, ctx);
     if (!sys.isSelected(ctx) || ctx.resetCountdown != 0) return;
 
-    ui.setText(kDiag, "Panel_PPSStatus", Sprintf("%d", p.u8(60)));
-    ui.setText(kDiag, "Panel_PPSRetries", Sprintf("%d", p.u8(61)));
+    ui.setText(kDiag, "Panel_PPSStatus", FormatInt(p.u8(60)));
+    ui.setText(kDiag, "Panel_PPSRetries", FormatInt(p.u8(61)));
     ui.setText(kMain, "Panel_RMode", ReceiverModeText(s.rcvrMode));
     ui.setText(kMain, "Panel_DMode", DiscModeText(s.discMode));
     ui.setText(kMain, "Panel_Survey", Sprintf("%d%%", p.u8(3)));
-    ui.setText(kMain, "Panel_Holdover", Sprintf("%lu", static_cast<unsigned long>(p.u32(4))));
-    ui.setText(kMain, "Panel_StatMaj", Sprintf("%04X", s.criticalAlarms));
+    ui.setText(kMain, "Panel_Holdover", FormatInt(p.u32(4)));
+    ui.setText(kMain, "Panel_StatMaj", FormatHex(s.criticalAlarms, 4));
     for (const Lamp& lamp : kCriticalLamps)
         ui.setColour(kMain, lamp.shape, (s.criticalAlarms & lamp.mask) ? kRed : kGreen);
-    ui.setText(kMain, "Panel_StatMin", Sprintf("%04X", s.minorAlarms));
+    ui.setText(kMain, "Panel_StatMin", FormatHex(s.minorAlarms, 4));
     for (std::size_t bit = 0; bit < kMinorLamps.size(); ++bit)
         ui.setColour(kMain, kMinorLamps[bit], (s.minorAlarms >> bit) & 1 ? kYellow : kGreen);
     ui.setText(kMain, "Panel_Stat2", GpsStatusText(s.gpsStatus));
     ui.setText(kMain, "Panel_Loop", DiscActivityText(s.discActivity));
-    ui.setText(kMain, "Panel_StatSpare1", Sprintf("%02X", p.u8(14)));
-    ui.setText(kMain, "Panel_StatSpare2", Sprintf("%02X", p.u8(15)));
-    ui.setText(kMain, "Panel_PPS", Sprintf("%0.2f", static_cast<double>(s.ppsOffset)));
-    ui.setText(kMain, "Panel_10MHZ", Sprintf("%0.2f", static_cast<double>(s.clockOffset)));
-    ui.setText(kMain, "Panel_DACVal", Sprintf("0x%05lX", static_cast<unsigned long>(p.u32(24))));
-    ui.setText(kMain, "Panel_DACVolt", Sprintf("%0.6f", static_cast<double>(s.dacVoltage)));
+    ui.setText(kMain, "Panel_StatSpare1", FormatHex(p.u8(14), 2));
+    ui.setText(kMain, "Panel_StatSpare2", FormatHex(p.u8(15), 2));
+    ui.setText(kMain, "Panel_PPS", FormatFixed(s.ppsOffset, 2));
+    ui.setText(kMain, "Panel_10MHZ", FormatFixed(s.clockOffset, 2));
+    ui.setText(kMain, "Panel_DACVal", "0x" + FormatHex(p.u32(24), 5));
+    ui.setText(kMain, "Panel_DACVolt", FormatFixed(s.dacVoltage, 6));
     if (sys.useCelsius)
-        ui.setText(kMain, "Panel_Temp", Sprintf("%0.2f", static_cast<double>(s.temperature)));
+        ui.setText(kMain, "Panel_Temp", FormatFixed(s.temperature, 2));
     else
         ui.setText(kMain, "Panel_Temp",
-                   Sprintf("%0.1f", static_cast<double>(s.temperature * 9.0f) * 0.2 + 32));
-    ui.setText(kMain, "Panel_LatDec", Sprintf("%0.5lf", s.latitude));
-    ui.setText(kMain, "Panel_LonDec", Sprintf("%0.5lf", s.longitude));
-    ui.setText(kMain, "Panel_Alt", Sprintf("%0.1lf", s.altitude));
-    ui.setText(kDiag, "Panel_PPSerror", Sprintf("%0.1f", static_cast<double>(s.ppsError)));
+                   FormatFixed(static_cast<double>(s.temperature * 9.0f) * 0.2 + 32, 1));
+    ui.setText(kMain, "Panel_LatDec", FormatFixed(s.latitude, 5));
+    ui.setText(kMain, "Panel_LonDec", FormatFixed(s.longitude, 5));
+    ui.setText(kMain, "Panel_Alt", FormatFixed(s.altitude, 1));
+    ui.setText(kDiag, "Panel_PPSerror", FormatFixed(s.ppsError, 1));
 
     DiagPerSecondSteps(sys);
 }

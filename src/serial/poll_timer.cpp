@@ -16,7 +16,9 @@ namespace {
 
 constexpr char kMain[] = "TForm_Main";
 
-bool NoOptions(const System& sys) { return !sys.optOddParity && !sys.opt19200; }
+bool NoOptions(const System& sys) {
+    return !sys.optOddParity && !sys.opt19200;
+}
 
 void AdvanceWakeUp(System& sys, PortContext& ctx) {
     SerialDevice& dev = *ctx.handle;
@@ -117,8 +119,11 @@ void Timer_ZPAKTimer(System& sys) {
             ExpireTrackingRows(sys);
             ExpireMeasurementRows(sys);
             break;
-        case 9: CycleEnd(sys); break;
-        default: break;
+        case 9:
+            CycleEnd(sys);
+            break;
+        default:
+            break;
     }
 }
 
@@ -129,8 +134,7 @@ void Panel17MouseDown(System& sys, int i) {
         if (OpenExtraPort(sys, i) == 0) ctx.monitored = true;
     } else {
         ctx.monitored = !ctx.monitored;
-        if (!ctx.monitored &&
-            sys.ui.colour(kMain, "Panel" + std::to_string(i + 1)) == kButtonFace)
+        if (!ctx.monitored && sys.ui.colour(kMain, "Panel" + std::to_string(i + 1)) == kButtonFace)
             ClosePort(ctx);
     }
     RepaintPortPanels(sys);

@@ -13,8 +13,12 @@ namespace {
 
 constexpr char kMain[] = "TForm_Main";
 
-std::string SelectButton(int i) { return "Panel" + std::to_string(i + 1); }
-std::string MonitorButton(int i) { return "Panel" + std::to_string(i + 17); }
+std::string SelectButton(int i) {
+    return "Panel" + std::to_string(i + 1);
+}
+std::string MonitorButton(int i) {
+    return "Panel" + std::to_string(i + 17);
+}
 
 }  // namespace
 

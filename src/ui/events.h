@@ -34,7 +34,7 @@ struct EventArgs {
 using Handler = std::function<void(const EventArgs&)>;
 
 class EventRouter {
-public:
+  public:
     void on(std::string_view form, std::string_view control, Event ev, Handler h) {
         handlers_[Key{std::string(form), std::string(control), ev}] = std::move(h);
     }
@@ -51,7 +51,7 @@ public:
         return handlers_.count(Key{std::string(form), std::string(control), ev}) != 0;
     }
 
-private:
+  private:
     using Key = std::tuple<std::string, std::string, Event>;
     std::map<Key, Handler> handlers_;
 };

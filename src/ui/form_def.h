@@ -10,25 +10,25 @@
 namespace zm {
 
 enum class Kind {
-    Panel,        // caption, colour; value panels are lowered, port buttons raised
+    Panel,  // caption, colour; value panels are lowered, port buttons raised
     Label,
     Button,
     Edit,
-    Memo,         // multi-line text, read-only when readOnly
-    ComboBox,     // items, itemIndex
+    Memo,      // multi-line text, read-only when readOnly
+    ComboBox,  // items, itemIndex
     CheckBox,
     RadioButton,
-    RadioGroup,   // caption, items, itemIndex, columns
+    RadioGroup,  // caption, items, itemIndex, columns
     GroupBox,
-    Shape,        // circular lamp, colour = brush
+    Shape,  // circular lamp, colour = brush
     Image,
     UpDown,
     PageControl,
-    TabSheet,     // parent is its PageControl
-    MainMenu,     // the form's menu bar
-    MenuItem,     // parent is the MainMenu, a PopupMenu or another MenuItem; caption "-" = separator
+    TabSheet,  // parent is its PageControl
+    MainMenu,  // the form's menu bar
+    MenuItem,  // parent is the MainMenu, a PopupMenu or another MenuItem; caption "-" = separator
     PopupMenu,
-    Timer,        // interval in ms, enabled
+    Timer,  // interval in ms, enabled
 };
 
 constexpr std::uint32_t kDefaultColour = 0xFFFFFFFF;  // the kind's usual colour
@@ -36,7 +36,7 @@ constexpr std::uint32_t kDefaultColour = 0xFFFFFFFF;  // the kind's usual colour
 struct ControlDef {
     Kind kind = Kind::Panel;
     const char* name = "";
-    const char* parent = "";  // containing control, "" for the form itself
+    const char* parent = "";   // containing control, "" for the form itself
     const char* caption = "";  // caption or initial text; for memos the initial text
     int left = 0, top = 0, width = 0, height = 0;
     int tag = 0;

@@ -195,9 +195,8 @@ void InstallPortControls(System& sys) {
     });
     sys.events.on(kMain, "Timer_ZPAK", Event::Timer,
                   [&sys](const EventArgs&) { Timer_ZPAKTimer(sys); });
-    sys.events.on("Application", "Application", Event::Hint, [&sys](const EventArgs& a) {
-        sys.ui.setText(kMain, "Panel_Stuff", a.text);
-    });
+    sys.events.on("Application", "Application", Event::Hint,
+                  [&sys](const EventArgs& a) { sys.ui.setText(kMain, "Panel_Stuff", a.text); });
 }
 
 // The five serial codes that return a variant unit to its own protocol, by Custom caption.
@@ -273,12 +272,10 @@ void InstallMainWindow(System& sys) {
         MainFormClose(sys);
         sys.ui.quit(0);
     });
-    sys.events.on("TForm_Comsel", "Button_OK", Event::Click, [&sys](const EventArgs&) {
-        sys.ui.closeForm("TForm_Comsel", ModalResult::Ok);
-    });
-    sys.events.on("TForm_About", "Button_OK", Event::Click, [&sys](const EventArgs&) {
-        sys.ui.closeForm("TForm_About", ModalResult::Ok);
-    });
+    sys.events.on("TForm_Comsel", "Button_OK", Event::Click,
+                  [&sys](const EventArgs&) { sys.ui.closeForm("TForm_Comsel", ModalResult::Ok); });
+    sys.events.on("TForm_About", "Button_OK", Event::Click,
+                  [&sys](const EventArgs&) { sys.ui.closeForm("TForm_About", ModalResult::Ok); });
 }
 
 }  // namespace zm

@@ -48,14 +48,15 @@ MemoryRegistry::MemoryRegistry(const std::vector<FormDef>& forms) {
 }
 
 const MemoryRegistry::Form& MemoryRegistry::form(std::string_view name) const {
-    auto it = forms_.find(name);
-    if (it == forms_.end()) throw std::out_of_range("unknown form " + std::string(name));
-    return it->second;
+    return const_cast<MemoryRegistry*>(this)->form(name);
 }
 
 MemoryRegistry::Form& MemoryRegistry::form(std::string_view name) {
+    if (lastName_ && *lastName_ == name) return *lastForm_;
     auto it = forms_.find(name);
     if (it == forms_.end()) throw std::out_of_range("unknown form " + std::string(name));
+    lastName_ = &it->first;
+    lastForm_ = &it->second;
     return it->second;
 }
 
@@ -189,7 +190,9 @@ void MemoryRegistry::deleteFirstLine(std::string_view f, std::string_view memo) 
     t.erase(0, end + 1);
 }
 
-void MemoryRegistry::showForm(std::string_view f) { form(f).visible = true; }
+void MemoryRegistry::showForm(std::string_view f) {
+    form(f).visible = true;
+}
 
 ModalResult MemoryRegistry::showModal(std::string_view f) {
     form(f).visible = true;
@@ -204,9 +207,13 @@ ModalResult MemoryRegistry::showModal(std::string_view f) {
     return r;
 }
 
-void MemoryRegistry::closeForm(std::string_view f, ModalResult) { form(f).visible = false; }
+void MemoryRegistry::closeForm(std::string_view f, ModalResult) {
+    form(f).visible = false;
+}
 
-bool MemoryRegistry::formVisible(std::string_view f) const { return form(f).visible; }
+bool MemoryRegistry::formVisible(std::string_view f) const {
+    return form(f).visible;
+}
 
 MsgResult MemoryRegistry::messageBox(std::string_view t, std::string_view caption,
                                      MsgButtons buttons) {

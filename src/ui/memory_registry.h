@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/form_def.h"
@@ -13,8 +14,16 @@
 
 namespace zm {
 
+// Heterogeneous lookup by string_view without building a std::string per call.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <typename T>
+using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
 class MemoryRegistry : public Registry {
-public:
+  public:
     struct Control {
         Kind kind = Kind::Panel;
         std::string text;
@@ -31,7 +40,7 @@ public:
         std::string caption;
         bool visible = false;
         std::vector<std::string> order;  // control names in table order
-        std::map<std::string, Control, std::less<>> controls;
+        NameMap<Control> controls;
     };
     struct MessageRecord {
         std::string text, caption;
@@ -91,8 +100,11 @@ public:
     bool quitCalled = false;
     int exitCode = 0;
 
-private:
-    std::map<std::string, Form, std::less<>> forms_;
+  private:
+    NameMap<Form> forms_;
+    // Decoders write many controls of one form in a row; remember the last form looked up.
+    mutable const std::string* lastName_ = nullptr;
+    mutable Form* lastForm_ = nullptr;
 };
 
 // Splits a memo's text into lines the way a multi-line edit counts them: CR LF, CR or LF end a

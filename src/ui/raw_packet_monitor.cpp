@@ -60,8 +60,8 @@ std::string FormatRawRecord(const RawFilters& f, int port, int payloadLen,
     return out;
 }
 
-void RecordPacket(System& sys, int port, int payloadLen, const std::uint8_t* payload,
-                  int packetId, int direction) {
+void RecordPacket(System& sys, int port, int payloadLen, const std::uint8_t* payload, int packetId,
+                  int direction) {
     Registry& ui = sys.ui;
     if (sys.raw.paused || !ui.formVisible(kForm)) return;
     if (direction != kDirTransmit && direction != kDirReceive) return;

@@ -20,8 +20,8 @@ struct RawFilters {
 std::string FormatRawRecord(const RawFilters& filters, int port, int payloadLen,
                             const std::uint8_t* payload, int packetId, int direction);
 
-void RecordPacket(System& sys, int port, int payloadLen, const std::uint8_t* payload,
-                  int packetId, int direction);
+void RecordPacket(System& sys, int port, int payloadLen, const std::uint8_t* payload, int packetId,
+                  int direction);
 
 // Registers the window's handlers (Pause, Clear, close).
 void InstallRawPacketMonitor(System& sys);

@@ -27,11 +27,12 @@ enum class MsgResult { Ok, Cancel };
 enum class ModalResult { None, Ok, Cancel };
 
 class Registry {
-public:
+  public:
     virtual ~Registry() = default;
 
     virtual std::string text(std::string_view form, std::string_view control) const = 0;
-    virtual void setText(std::string_view form, std::string_view control, std::string_view text) = 0;
+    virtual void setText(std::string_view form, std::string_view control,
+                         std::string_view text) = 0;
     virtual std::uint32_t colour(std::string_view form, std::string_view control) const = 0;
     virtual void setColour(std::string_view form, std::string_view control, std::uint32_t c) = 0;
     virtual bool visible(std::string_view form, std::string_view control) const = 0;
@@ -45,10 +46,12 @@ public:
     virtual void setItems(std::string_view form, std::string_view control,
                           const std::vector<std::string>& items) = 0;
     virtual std::string hint(std::string_view form, std::string_view control) const = 0;
-    virtual void setHint(std::string_view form, std::string_view control, std::string_view hint) = 0;
+    virtual void setHint(std::string_view form, std::string_view control,
+                         std::string_view hint) = 0;
 
     // Memos hold text with CR LF line ends, exactly as appended.
-    virtual void appendText(std::string_view form, std::string_view memo, std::string_view text) = 0;
+    virtual void appendText(std::string_view form, std::string_view memo,
+                            std::string_view text) = 0;
     virtual void clear(std::string_view form, std::string_view memo) = 0;
     virtual int lineCount(std::string_view form, std::string_view memo) const = 0;
     virtual void deleteFirstLine(std::string_view form, std::string_view memo) = 0;

@@ -7,7 +7,7 @@ namespace zm::test {
 namespace {
 
 class FakeDevice : public SerialDevice {
-public:
+  public:
     explicit FakeDevice(FakeLine& line) : line_(line) {}
     ~FakeDevice() override { line_.open = false; }
     int configure(const LineSettings& s) override {
@@ -15,9 +15,7 @@ public:
         line_.settings.push_back(s);
         return 0;
     }
-    int queuedInput() override {
-        return line_.vanished ? 0 : static_cast<int>(line_.rx.size());
-    }
+    int queuedInput() override { return line_.vanished ? 0 : static_cast<int>(line_.rx.size()); }
     int read(std::uint8_t* buf, int max) override {
         if (line_.vanished) return 0;
         int n = std::min({max, static_cast<int>(line_.rx.size()), line_.readChunk});
@@ -39,7 +37,7 @@ public:
     }
     void clearErrors() override {}
 
-private:
+  private:
     FakeLine& line_;
 };
 

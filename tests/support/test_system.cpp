@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "reports/codec.h"
-#include "serial/port_selection.h"
 #include "serial/poll_timer.h"
+#include "serial/port_selection.h"
 #include "serial/transport.h"
 #include "ui/forms/forms.h"
 #include "ui/install.h"

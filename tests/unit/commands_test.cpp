@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
@@ -55,6 +56,18 @@ Bytes Hex(std::string_view text) {
         if (c != ' ') digits += c;
     for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
         out.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+// Bytes as "8E 4A 01", so that a failure shows which byte differs.
+std::string ToHex(const Bytes& bytes) {
+    std::string out;
+    char buf[4];
+    for (std::uint8_t b : bytes) {
+        std::snprintf(buf, sizeof buf, "%02X ", b);
+        out += buf;
+    }
+    if (!out.empty()) out.pop_back();
     return out;
 }
 
@@ -339,15 +352,19 @@ const std::vector<BuilderCase>& BuilderCases() {
     return cases;
 }
 
+void PrintTo(const BuilderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CommandBuilderTest : public CommandFixture,
                            public ::testing::WithParamInterface<BuilderCase> {};
 
 TEST_P(CommandBuilderTest, SendsTabledBytes) {
     GetParam().send(sys);
-    EXPECT_EQ(sentCommand(), Hex(GetParam().hex));
+    EXPECT_EQ(ToHex(sentCommand()), ToHex(Hex(GetParam().hex)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, CommandBuilderTest, ::testing::ValuesIn(BuilderCases()),
+INSTANTIATE_TEST_SUITE_P(CommandCatalogue, CommandBuilderTest, ::testing::ValuesIn(BuilderCases()),
                          [](const ::testing::TestParamInfo<BuilderCase>& p) {
                              return std::string(p.param.name);
                          });
@@ -377,7 +394,7 @@ TEST_F(CommandFieldTest, RcvrConfigFixedBytesAreFFWhateverTheRecordHolds) {
 TEST_F(CommandFieldTest, PortConfigRepeatsBaudAndProtocolForInputAndOutput) {
     // 38400 baud, 8 data bits, even parity, two stop bits, SCPI.
     SendSetPortConfig(sys, PortAllOpen, PortConfig{9, 3, 2, 1, 0x20});
-    EXPECT_EQ(sentCommand(), Hex("BC FF 09 09 03 02 01 00 20 20 00"));
+    EXPECT_EQ(ToHex(sentCommand()), ToHex(Hex("BC FF 09 09 03 02 01 00 20 20 00")));
 }
 
 TEST_F(CommandFieldTest, RequestRawMeasurementsRestartsTheRows) {
@@ -402,7 +419,7 @@ TEST_F(CommandFieldTest, CleiIsExactlyTenCharacters) {
         SCOPED_TRACE(c.label);
         wire().clear();
         SendOlvennaSetClei(sys, PortSelected, c.text);
-        EXPECT_EQ(sentCommand(), Hex(c.hex));
+        EXPECT_EQ(ToHex(sentCommand()), ToHex(Hex(c.hex)));
     }
 }
 
@@ -449,7 +466,7 @@ TEST_F(CommandFieldTest, ValuesAreCutOrConvertedToTheFieldWidth) {
         SCOPED_TRACE(c.label);
         wire().clear();
         c.send(sys);
-        EXPECT_EQ(sentCommand(), Hex(c.hex));
+        EXPECT_EQ(ToHex(sentCommand()), ToHex(Hex(c.hex)));
     }
 }
 
@@ -467,11 +484,11 @@ using CommandWireTest = CommandFixture;
 
 TEST_F(CommandWireTest, DataHoldingDleGoesOutDoubled) {
     SendSelectSingleSv(sys, PortSelected, 0x10);
-    EXPECT_EQ(wire(), Hex("10 34 10 10 10 03"));
+    EXPECT_EQ(ToHex(wire()), ToHex(Hex("10 34 10 10 10 03")));
 
     wire().clear();
     SendSetDacValue(sys, PortSelected, 0x10031010);
-    EXPECT_EQ(wire(), Hex("10 8E A0 01 1010 03 1010 1010 10 03"));
+    EXPECT_EQ(ToHex(wire()), ToHex(Hex("10 8E A0 01 1010 03 1010 1010 10 03")));
 }
 
 TEST_F(CommandWireTest, BuildersPassTheirPortSelectorOn) {
@@ -479,12 +496,12 @@ TEST_F(CommandWireTest, BuildersPassTheirPortSelectorOn) {
 
     SendWarmReset(sys, 1);
     EXPECT_TRUE(wire(0).empty());
-    EXPECT_EQ(wire(1), Hex("10 25 10 03"));
+    EXPECT_EQ(ToHex(wire(1)), ToHex(Hex("10 25 10 03")));
 
     wire(1).clear();
     SendColdReset(sys, PortAllOpen);
-    EXPECT_EQ(wire(0), Hex("10 1E 4B 10 03"));
-    EXPECT_EQ(wire(1), Hex("10 1E 4B 10 03"));
+    EXPECT_EQ(ToHex(wire(0)), ToHex(Hex("10 1E 4B 10 03")));
+    EXPECT_EQ(ToHex(wire(1)), ToHex(Hex("10 1E 4B 10 03")));
 
     wire(0).clear();
     wire(1).clear();

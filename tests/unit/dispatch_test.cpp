@@ -1,9 +1,10 @@
 // Which packets are looked at, for which ports, and where they go.
+#include "reports/dispatch.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "reports/dispatch.h"
 #include "serial/poll_timer.h"
 #include "serial/transport.h"
 #include "support/test_system.h"

@@ -1,7 +1,8 @@
 // The primary and supplemental timing reports as the main window shows them.
+#include "reports/timing_reports.h"
+
 #include <gtest/gtest.h>
 
-#include "reports/timing_reports.h"
 #include "support/test_system.h"
 
 namespace zm::test {
@@ -21,8 +22,16 @@ struct TimingTest : ::testing::Test {
 };
 
 TEST_F(TimingTest, PrimaryTimingFillsTimeGroup) {
-    primary({.tow = 518400, .week = 2448, .utcOffset = 18, .flags = 0x03, .sec = 5, .min = 4,
-             .hour = 3, .day = 6, .month = 1, .year = 1980});
+    primary({.tow = 518400,
+             .week = 2448,
+             .utcOffset = 18,
+             .flags = 0x03,
+             .sec = 5,
+             .min = 4,
+             .hour = 3,
+             .day = 6,
+             .month = 1,
+             .year = 1980});
     EXPECT_EQ(t.main("Panel_Tow"), "518400");
     EXPECT_EQ(t.main("Panel_Week"), "2448");
     EXPECT_EQ(t.main("Panel_UTCOffset"), "18");
@@ -51,10 +60,24 @@ TEST_F(TimingTest, TimingFlagsAndSignedOffset) {
 }
 
 TEST_F(TimingTest, SupplementalTimingFillsPanels) {
-    supplemental({.rcvrMode = 7, .discMode = 0, .survey = 45, .holdover = 12, .gpsStatus = 2,
-                  .activity = 3, .spare1 = 0xA, .spare2 = 0xFF, .pps = 1.234f, .tenMHz = -0.5f,
-                  .dacValue = 0x1ABCD, .dacVolt = 1.5f, .temp = 25.0f, .lat = 0.5, .lon = -1.0,
-                  .alt = 123.45, .ppsError = 2.5e-9f, .rfType = 0});
+    supplemental({.rcvrMode = 7,
+                  .discMode = 0,
+                  .survey = 45,
+                  .holdover = 12,
+                  .gpsStatus = 2,
+                  .activity = 3,
+                  .spare1 = 0xA,
+                  .spare2 = 0xFF,
+                  .pps = 1.234f,
+                  .tenMHz = -0.5f,
+                  .dacValue = 0x1ABCD,
+                  .dacVolt = 1.5f,
+                  .temp = 25.0f,
+                  .lat = 0.5,
+                  .lon = -1.0,
+                  .alt = 123.45,
+                  .ppsError = 2.5e-9f,
+                  .rfType = 0});
     const std::pair<const char*, const char*> want[] = {
         {"Panel_RMode", "(7) Overdet Clock (Time)"},
         {"Panel_DMode", " (0) Normal"},
@@ -101,7 +124,8 @@ TEST_F(TimingTest, AlarmLamps) {
 
     supplemental({.critical = 0x0020});
     EXPECT_EQ(t.main("Panel_StatMaj"), "0020");
-    for (const char* s : {"Shape_MajB0", "Shape_MajB2", "Shape_MajB3", "Shape_MajB4", "Shape_MajB6"})
+    for (const char* s :
+         {"Shape_MajB0", "Shape_MajB2", "Shape_MajB3", "Shape_MajB4", "Shape_MajB6"})
         EXPECT_EQ(t.colour(s), kGreen) << s;
     EXPECT_EQ(t.colour("Shape_MajB1"), kGrey);  // not driven by this report
 }

@@ -1,7 +1,8 @@
 // De-framers, framing and the packet sender, on bytes.
+#include "serial/transport.h"
+
 #include <gtest/gtest.h>
 
-#include "serial/transport.h"
 #include "support/test_system.h"
 
 namespace zm::test {
@@ -26,12 +27,14 @@ std::vector<Unit> Deframe(PortContext& ctx, const Bytes& bytes, Fn deframe) {
     ctx.bytesLeft = static_cast<std::uint32_t>(bytes.size());
     while (ctx.bytesLeft > 0)
         if (deframe(ctx) == 1)
-            units.push_back({ctx.packetId, Bytes(ctx.assembly.begin(),
-                                                 ctx.assembly.begin() + ctx.packetLen)});
+            units.push_back(
+                {ctx.packetId, Bytes(ctx.assembly.begin(), ctx.assembly.begin() + ctx.packetLen)});
     return units;
 }
 
-Bytes Repeat(std::uint8_t b, int n) { return Bytes(static_cast<std::size_t>(n), b); }
+Bytes Repeat(std::uint8_t b, int n) {
+    return Bytes(static_cast<std::size_t>(n), b);
+}
 Bytes Cat(std::initializer_list<Bytes> parts) {
     Bytes out;
     for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
@@ -47,17 +50,23 @@ TEST(DeframeZpak, Table) {
     const std::vector<Case> cases = {
         {"stuffed DLE in payload", Hex("10 8F 10 10 03 10 03"), {{0x8F, Hex("10 03")}}},
         {"bytes before the first DLE join the next packet's payload",
-         Hex("41 42 10 03"), {{0, Hex("41 42")}}},
-        {"stray bytes after a packet keep the last id", Hex("10 47 01 10 03 55 10 03"),
+         Hex("41 42 10 03"),
+         {{0, Hex("41 42")}}},
+        {"stray bytes after a packet keep the last id",
+         Hex("10 47 01 10 03 55 10 03"),
          {{0x47, Hex("01")}, {0x47, Hex("55")}}},
-        {"DLE then another byte starts a new packet", Hex("10 8F AB 01 10 6D 05 10 03"),
+        {"DLE then another byte starts a new packet",
+         Hex("10 8F AB 01 10 6D 05 10 03"),
          {{0x6D, Hex("05")}}},
-        {"511-byte payload is delivered", Cat({Hex("10 8F"), Repeat(0x22, 511), Hex("10 03")}),
+        {"511-byte payload is delivered",
+         Cat({Hex("10 8F"), Repeat(0x22, 511), Hex("10 03")}),
          {{0x8F, Repeat(0x22, 511)}}},
         {"512-byte payload is dropped, its end gives an empty id-0 packet",
-         Cat({Hex("10 8F"), Repeat(0x22, 512), Hex("10 03")}), {{0, {}}}},
+         Cat({Hex("10 8F"), Repeat(0x22, 512), Hex("10 03")}),
+         {{0, {}}}},
         {"overflow then more bytes arrive as id 0",
-         Cat({Hex("10 8F"), Repeat(0x22, 515), Hex("10 03")}), {{0, Repeat(0x22, 3)}}},
+         Cat({Hex("10 8F"), Repeat(0x22, 515), Hex("10 03")}),
+         {{0, Repeat(0x22, 3)}}},
         {"empty packet", Hex("10 25 10 03"), {{0x25, {}}}},
     };
     for (const Case& c : cases) {
@@ -115,7 +124,8 @@ TEST(DeframePrompt, Table) {
     const std::string okPrompt = "OK\r\nscpi > ";
     Bytes record = Cat({Hex("AA"), Bytes{'>', ' ', '>', ' '}, Repeat(0x20, 15)});
     const std::vector<Case> cases = {
-        {"text and prompt are one unit", Bytes(okPrompt.begin(), okPrompt.end()),
+        {"text and prompt are one unit",
+         Bytes(okPrompt.begin(), okPrompt.end()),
          {Bytes(okPrompt.begin(), okPrompt.end())}},
         {"0xAA and 19 bytes are one record even with > and spaces inside", record, {record}},
         {"no unit before the space after >", Bytes{'a', '>', 'b'}, {}},
@@ -123,7 +133,8 @@ TEST(DeframePrompt, Table) {
     for (const Case& c : cases) {
         PortContext ctx;
         std::vector<Bytes> got;
-        for (const Unit& u : Deframe(ctx, c.in, [&t](PortContext& p) { return DeframePrompt(t.sys, p); }))
+        for (const Unit& u :
+             Deframe(ctx, c.in, [&t](PortContext& p) { return DeframePrompt(t.sys, p); }))
             got.push_back(u.payload);
         EXPECT_EQ(got, c.units) << c.what;
     }

@@ -1,0 +1,26 @@
+#include "ui/qt/event_sink.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace zm {
+
+bool EventSink::fire(std::string_view form, std::string_view control, Event ev,
+                     const EventArgs& args) const {
+    if (!router_) return false;
+    std::string escaped;
+    try {
+        return router_->fire(form, control, ev, args);
+    } catch (const std::exception& e) {
+        escaped = e.what();
+    } catch (...) {
+        escaped = "Unknown exception.";
+    }
+    if (onEscape)
+        onEscape(escaped);
+    else
+        std::fprintf(stderr, "zentrik-monitor: %s\n", escaped.c_str());
+    return true;
+}
+
+}  // namespace zm
