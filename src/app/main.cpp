@@ -1,7 +1,6 @@
 // Start-up: the command line, the automation channel, the port selection dialog, the windows,
 // the selected port, then the message loop until the main window closes.
 #include <QApplication>
-#include <QFont>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -36,10 +35,6 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
-    // The windows are laid out in pixels for an 8-point sans-serif font.
-    QFont font("Sans Serif");
-    font.setPointSize(8);
-    QApplication::setFont(font);
 
     zm::QtUi ui;
     zm::PosixSerialSystem serial;
