@@ -1,6 +1,10 @@
 // Start-up: the command line, the automation channel, the port selection dialog, the windows,
 // the selected port, then the message loop until the main window closes.
 #include <QApplication>
+#include <QSocketNotifier>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -14,6 +18,17 @@
 #include "ui/forms/forms.h"
 #include "ui/install.h"
 #include "ui/qt/qt_ui.h"
+
+namespace {
+
+int gSignalPipe[2] = {-1, -1};
+
+void OnTerminate(int) {
+    const char byte = 1;
+    [[maybe_unused]] ssize_t n = ::write(gSignalPipe[1], &byte, 1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // A client of the automation channel that goes away must not end the program.
@@ -42,6 +57,21 @@ int main(int argc, char** argv) {
     ui.setEvents(sys.events);
     sys.comMap = longOptions.comMap;
     sys.ui.setAppTitle("Zentrik Monitor");
+
+    // SIGTERM and SIGINT close the program as its main window's close box does: ports closed,
+    // the automation socket removed.
+    QSocketNotifier* terminateNotifier = nullptr;
+    if (::pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        terminateNotifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(terminateNotifier, &QSocketNotifier::activated, [&sys] {
+            char buf[16];
+            while (::read(gSignalPipe[0], buf, sizeof buf) > 0) {
+            }
+            if (!sys.events.fire("TForm_Main", "TForm_Main", zm::Event::Close)) sys.ui.quit(0);
+        });
+        std::signal(SIGTERM, OnTerminate);
+        std::signal(SIGINT, OnTerminate);
+    }
 
     if (!longOptions.automationPath.empty()) {
         std::string error;
