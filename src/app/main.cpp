@@ -1,10 +1,10 @@
 // Start-up: the command line, the automation channel, the port selection dialog, the windows,
 // the selected port, then the message loop until the main window closes.
-#include <QApplication>
-#include <QSocketNotifier>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
 #include <string>
