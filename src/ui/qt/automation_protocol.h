@@ -13,7 +13,7 @@
 namespace zm {
 
 class AutomationTarget {
-public:
+  public:
     virtual ~AutomationTarget() = default;
 
     virtual Registry& registry() = 0;

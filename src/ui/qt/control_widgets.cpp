@@ -57,7 +57,9 @@ UpDownWidget::UpDownWidget(QWidget* parent, int min, int max, int position)
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
 }
 
-void UpDownWidget::setPosition(int position) { position_ = std::clamp(position, min_, max_); }
+void UpDownWidget::setPosition(int position) {
+    position_ = std::clamp(position, min_, max_);
+}
 
 void UpDownWidget::setRange(int min, int max) {
     min_ = min;

@@ -10,31 +10,31 @@ namespace zm {
 
 // A filled circle, as large as the widget's smaller side, centred.
 class LampWidget : public QWidget {
-public:
+  public:
     explicit LampWidget(QWidget* parent);
     void setBrush(const QColor& colour);
     QColor brush() const { return brush_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor brush_ = Qt::white;
 };
 
 // Stands in for the pictures of the original windows: a globe under an orbit.
 class PictureWidget : public QWidget {
-public:
+  public:
     explicit PictureWidget(QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
 // Two arrow buttons stepping a position within [min, max]; onClick runs after each step, also
 // when the position is already at its bound.
 class UpDownWidget : public QWidget {
-public:
+  public:
     UpDownWidget(QWidget* parent, int min, int max, int position);
     int position() const { return position_; }
     void setPosition(int position);
@@ -45,10 +45,10 @@ public:
 
     std::function<void()> onClick;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QToolButton* up_;
     QToolButton* down_;
     int min_, max_, position_;

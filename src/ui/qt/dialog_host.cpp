@@ -140,7 +140,9 @@ std::optional<DialogInfo> DialogHost::current() const {
     return o->info;
 }
 
-bool DialogHost::closingOnTop() const { return !stack_.empty() && stack_.back()->closing; }
+bool DialogHost::closingOnTop() const {
+    return !stack_.empty() && stack_.back()->closing;
+}
 
 std::string DialogHost::answer(std::string_view reply) {
     Open* o = top();
@@ -161,12 +163,10 @@ std::string DialogHost::answer(std::string_view reply) {
             if (!o->file) return "no dialog";
             o->answered = true;
             o->closing = true;
-            if (reply == "cancel") {
-                o->file->done(QDialog::Rejected);
-            } else {
-                o->path = std::string(reply);
-                o->file->done(QDialog::Accepted);
-            }
+            if (reply != "cancel") o->path = std::string(reply);
+            // Through QDialog: the path is given, there is nothing to validate.
+            static_cast<QDialog*>(o->file.data())
+                ->done(reply == "cancel" ? QDialog::Rejected : QDialog::Accepted);
             return {};
         case DialogKind::Form:
             if (reply == "ok")

@@ -28,7 +28,7 @@ struct DialogInfo {
 };
 
 class DialogHost {
-public:
+  public:
     DialogHost();
     ~DialogHost();
     DialogHost(const DialogHost&) = delete;
@@ -52,7 +52,7 @@ public:
     std::function<void()> onOpened;    // a dialog has just been opened
     std::function<void()> onFinished;  // a dialog's loop has returned
 
-private:
+  private:
     struct Open;
     Open& push(DialogKind kind, std::string_view caption, std::string_view text);
     void pop(Open& open);

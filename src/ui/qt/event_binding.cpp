@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -35,7 +36,9 @@ bool TakesMouse(Kind k) {
 }
 
 // Controls with a menu of their own (cut, copy, paste) keep it unless the table gives them one.
-bool HasNativeMenu(Kind k) { return k == Kind::Edit || k == Kind::Memo || k == Kind::ComboBox; }
+bool HasNativeMenu(Kind k) {
+    return k == Kind::Edit || k == Kind::Memo || k == Kind::ComboBox;
+}
 
 MouseButton ToButton(Qt::MouseButton b) {
     switch (b) {
@@ -396,10 +399,9 @@ bool EventBinding::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Leave:
             // Leaving a part of a control (a radio group's button, a memo's viewport) enters the
             // control itself; leaving the control enters its container.
-            setHint(widget != c->widget ? EffectiveHint(*f, c)
-                                        : EffectiveHint(*f, c->parent.empty()
-                                                                ? nullptr
-                                                                : f->find(c->parent)));
+            setHint(widget != c->widget
+                        ? EffectiveHint(*f, c)
+                        : EffectiveHint(*f, c->parent.empty() ? nullptr : f->find(c->parent)));
             return false;
         case QEvent::ContextMenu:
             return !popup(form, control, static_cast<QContextMenuEvent*>(event)->globalPos(), true)

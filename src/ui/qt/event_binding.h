@@ -18,11 +18,12 @@ class DialogHost;
 class EventSink;
 
 class EventBinding : public QObject {
-public:
+  public:
     EventBinding(FormStore& store, EventSink& sink, DialogHost& dialogs);
 
     void bind(QtForm& form);
-    // Disconnects a form that is going away, so that nothing it emits while dying reaches the logic.
+    // Disconnects a form that is going away, so that nothing it emits while dying reaches the
+    // logic.
     void unbind(QtForm& form);
     // From now on nothing reaches the logic (the whole binding is being torn down).
     void shutDown() { down_ = true; }
@@ -39,14 +40,13 @@ public:
     std::string popup(const std::string& form, const std::string& control, const QPoint& at,
                       bool exec);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void bindControl(QtForm& form, QtControl& control);
     void hookMenuHints(QObject* menuOrBar);
-    bool mouse(const std::string& form, const std::string& control, QWidget* widget,
-               QEvent* event);
+    bool mouse(const std::string& form, const std::string& control, QWidget* widget, QEvent* event);
     bool pressDefault(const std::string& form);
     void setHint(const std::string& hint);
     void memoEdited(const std::string& form, const std::string& control);

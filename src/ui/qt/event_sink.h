@@ -9,18 +9,20 @@
 namespace zm {
 
 class EventSink {
-public:
+  public:
     void setRouter(EventRouter* router) { router_ = router; }
     EventRouter* router() const { return router_; }
 
-    // Runs the handler registered for the event, if any. An exception that escapes it does not
-    // cross into Qt: it is handed to onEscape (which shows it) and the event counts as handled.
+    // Runs the handler registered for the event, if any, with args.sender naming the control
+    // unless the caller named another (the control under a pop-up menu). An exception that escapes
+    // it does not cross into Qt: it is handed to onEscape (which shows it) and the event counts as
+    // handled.
     bool fire(std::string_view form, std::string_view control, Event ev,
               const EventArgs& args = {}) const;
 
     std::function<void(const std::string& what)> onEscape;
 
-private:
+  private:
     EventRouter* router_ = nullptr;
 };
 

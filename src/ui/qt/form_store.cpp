@@ -8,7 +8,9 @@
 
 namespace zm {
 
-QtForm::~QtForm() { delete window; }
+QtForm::~QtForm() {
+    delete window;
+}
 
 QtControl* QtForm::find(std::string_view control) const {
     auto it = controls.find(control);

@@ -30,12 +30,12 @@ struct QtControl {
     std::string name;
     std::string parent;  // containing control, "" for the form
 
-    QWidget* widget = nullptr;   // null for menus, menu entries and timers
-    QAction* action = nullptr;   // menu entries
-    QMenu* menu = nullptr;       // pop-up menus and menu entries that hold entries
+    QWidget* widget = nullptr;  // null for menus, menu entries and timers
+    QAction* action = nullptr;  // menu entries
+    QMenu* menu = nullptr;      // pop-up menus and menu entries that hold entries
     QMenuBar* menuBar = nullptr;
     QTimer* timer = nullptr;
-    QTabWidget* tabs = nullptr;  // page controls, and the page control of a tab sheet
+    QTabWidget* tabs = nullptr;       // page controls, and the page control of a tab sheet
     QButtonGroup* buttons = nullptr;  // radio groups
     std::vector<QRadioButton*> radios;
 
@@ -79,7 +79,7 @@ struct QtForm {
 // Every form by name, in creation order. Lookups of names that no table declared are reported on
 // stderr once per name and answered with null: a wrong name must never bring the program down.
 class FormStore {
-public:
+  public:
     QtForm* form(std::string_view name) const;
     QtControl* control(std::string_view form, std::string_view name) const;
     // Like form() and control(), but reports unknown names.
@@ -91,7 +91,7 @@ public:
     void clear();
     const std::vector<std::string>& order() const { return order_; }
 
-private:
+  private:
     void report(std::string_view what) const;
 
     std::map<std::string, std::unique_ptr<QtForm>, std::less<>> forms_;

@@ -18,8 +18,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onEnter &&
-        onEnter()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onEnter && onEnter()) {
         event->accept();
         return;
     }

@@ -6,7 +6,7 @@
 namespace zm {
 
 class FormWindow : public QWidget {
-public:
+  public:
     FormWindow() = default;
 
     std::function<void()> onShown;
@@ -16,7 +16,7 @@ public:
     // Enter reached the form: returns true when a default button took it.
     std::function<bool()> onEnter;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

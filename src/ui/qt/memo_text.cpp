@@ -37,9 +37,22 @@ std::string MemoFromDisplay(std::string_view display) {
     return out;
 }
 
+int MemoLineCount(std::string_view text) {
+    int lines = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        ++lines;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+    if (!text.empty() && text.back() != '\r' && text.back() != '\n') ++lines;
+    return lines;
+}
+
 namespace {
 
-QPlainTextEdit* Edit(QtControl& memo) { return qobject_cast<QPlainTextEdit*>(memo.widget); }
+QPlainTextEdit* Edit(QtControl& memo) {
+    return qobject_cast<QPlainTextEdit*>(memo.widget);
+}
 
 void ScrollToEnd(QPlainTextEdit* edit) {
     QScrollBar* bar = edit->verticalScrollBar();

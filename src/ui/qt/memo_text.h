@@ -1,7 +1,7 @@
 #pragma once
-// A memo keeps its exact text (CR LF line ends, as appended) beside the widget, which shows the same
-// lines with LF ends. Every line end of the kept text is one line end on screen, so line counts and
-// first-line deletion stay in step without re-reading the widget.
+// A memo keeps its exact text (CR LF line ends, as appended) beside the widget, which shows the
+// same lines with LF ends. Every line end of the kept text is one line end on screen, so line
+// counts and first-line deletion stay in step without re-reading the widget.
 #include <string>
 #include <string_view>
 
@@ -14,6 +14,10 @@ struct QtControl;
 std::string MemoDisplayPiece(std::string_view before, std::string_view appended);
 // The kept form of text the user typed into the widget: LF becomes CR LF.
 std::string MemoFromDisplay(std::string_view display);
+
+// Lines as SplitMemoLines counts them, without building them: each CR LF, CR or LF ends one, and
+// text after the last line end is one more.
+int MemoLineCount(std::string_view text);
 
 void MemoSetText(QtControl& memo, std::string_view text);
 void MemoAppend(QtControl& memo, std::string_view text);

@@ -26,8 +26,8 @@ void SetUpAction(QtForm& form, QtControl& c, const ControlDef& d) {
     a->setProperty(kFormProperty, ToQString(form.name));
     a->setProperty(kControlProperty, ToQString(c.name));
     if (*d.shortcut) {
-        a->setShortcut(QKeySequence::fromString(QString::fromLatin1(d.shortcut),
-                                                QKeySequence::PortableText));
+        a->setShortcut(
+            QKeySequence::fromString(QString::fromLatin1(d.shortcut), QKeySequence::PortableText));
         // Pop-up entries are not in any widget of the window until shown; the window carries them
         // so that their shortcuts work.
         form.window->addAction(a);

@@ -13,7 +13,6 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "ui/memory_registry.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/dialog_host.h"
@@ -27,7 +26,9 @@ namespace zm {
 
 namespace {
 
-bool IsButtonKind(Kind k) { return k == Kind::CheckBox || k == Kind::RadioButton; }
+bool IsButtonKind(Kind k) {
+    return k == Kind::CheckBox || k == Kind::RadioButton;
+}
 
 int TabIndex(const QtControl& sheet) {
     return sheet.tabs && sheet.widget ? sheet.tabs->indexOf(sheet.widget) : -1;
@@ -91,7 +92,9 @@ QtControl* QtRegistry::find(std::string_view form, std::string_view control) con
     return store_.controlOrReport(form, control);
 }
 
-QtForm* QtRegistry::findForm(std::string_view form) const { return store_.formOrReport(form); }
+QtForm* QtRegistry::findForm(std::string_view form) const {
+    return store_.formOrReport(form);
+}
 
 std::string QtRegistry::text(std::string_view form, std::string_view control) const {
     if (form == control) {
@@ -336,7 +339,7 @@ void QtRegistry::clear(std::string_view form, std::string_view memo) {
 
 int QtRegistry::lineCount(std::string_view form, std::string_view memo) const {
     const QtControl* c = find(form, memo);
-    return c ? static_cast<int>(SplitMemoLines(c->text).size()) : 0;
+    return c ? MemoLineCount(c->text) : 0;
 }
 
 void QtRegistry::deleteFirstLine(std::string_view form, std::string_view memo) {
@@ -369,8 +372,7 @@ bool QtRegistry::formVisible(std::string_view form) const {
     return f && f->window->isVisible();
 }
 
-MsgResult QtRegistry::messageBox(std::string_view t, std::string_view caption,
-                                 MsgButtons buttons) {
+MsgResult QtRegistry::messageBox(std::string_view t, std::string_view caption, MsgButtons buttons) {
     return dialogs_.messageBox(t, caption, buttons);
 }
 
@@ -378,7 +380,9 @@ std::optional<std::string> QtRegistry::chooseFile(std::string_view title, bool s
     return dialogs_.chooseFile(title, save);
 }
 
-void QtRegistry::beep() { QApplication::beep(); }
+void QtRegistry::beep() {
+    QApplication::beep();
+}
 
 void QtRegistry::setAppTitle(std::string_view title) {
     appTitle_ = title;

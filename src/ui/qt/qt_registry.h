@@ -6,6 +6,8 @@
 
 #include "ui/registry.h"
 
+class QObject;
+
 namespace zm {
 
 class DialogHost;
@@ -14,7 +16,7 @@ struct QtControl;
 struct QtForm;
 
 class QtRegistry : public Registry {
-public:
+  public:
     QtRegistry(FormStore& store, DialogHost& dialogs);
 
     std::string text(std::string_view form, std::string_view control) const override;
@@ -55,7 +57,7 @@ public:
     // Used by the event binding when the radio group's items are rebuilt.
     void setRadioFilter(QObject* filter) { radioFilter_ = filter; }
 
-private:
+  private:
     QtControl* find(std::string_view form, std::string_view control) const;
     QtForm* findForm(std::string_view form) const;
 

@@ -10,6 +10,8 @@ inline QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-inline std::string FromQString(const QString& s) { return s.toStdString(); }
+inline std::string FromQString(const QString& s) {
+    return s.toStdString();
+}
 
 }  // namespace zm

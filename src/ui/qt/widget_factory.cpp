@@ -34,7 +34,8 @@ std::vector<std::string> SplitItems(std::string_view items) {
     std::size_t start = 0;
     while (true) {
         std::size_t nl = items.find('\n', start);
-        out.emplace_back(items.substr(start, nl == std::string_view::npos ? items.npos : nl - start));
+        out.emplace_back(
+            items.substr(start, nl == std::string_view::npos ? items.npos : nl - start));
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
@@ -348,6 +349,12 @@ std::unique_ptr<QtForm> BuildForm(const FormDef& def) {
         pending = std::move(later);
     }
 
+    // Pages exist only now that every tab sheet has been added.
+    for (const ControlDef& d : def.controls) {
+        QtControl* c = form->find(d.name);
+        if (c && c->kind == Kind::PageControl && c->tabs && d.itemIndex >= 0)
+            c->tabs->setCurrentIndex(d.itemIndex);
+    }
     if (def.centred) Centre(form->window);
     return form;
 }
