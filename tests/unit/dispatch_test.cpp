@@ -127,3 +127,48 @@ TEST(DispatchFuzz, RandomStreamsNeverCrash) {
 
 }  // namespace
 }  // namespace zm::test
+
+namespace zm::test {
+namespace {
+
+TEST(DispatchRoutes, Table) {
+    struct Case {
+        const char* packet;
+        const char* decoder;  // nullptr: no decoder
+        RouteGroup group;
+    };
+    const Case cases[] = {
+        {"47", "DecodeSignalLevels", RouteGroup::A},
+        {"6D", "DecodeSvSelection", RouteGroup::A},
+        {"8F AB", "DecodePrimaryTiming", RouteGroup::A},
+        {"8F AC", "DecodeSupplementalTiming", RouteGroup::A},
+        {"8F AE 00", "DecodeOlvennaReport", RouteGroup::A},
+        {"8F AE 05", "DecodeLumettaReport", RouteGroup::A},
+        {"8F AE 03", nullptr, RouteGroup::A},
+        {"8F AE 06", nullptr, RouteGroup::A},
+        {"8F AF 02", "DecodeTimingEngine", RouteGroup::A},
+        {"8F AF 0D", "DecodeInactiveVersion", RouteGroup::B},
+        {"8F AF 0F", "DecodeFactoryDataStore", RouteGroup::B},
+        {"8F AF 33", nullptr, RouteGroup::B},
+        {"8F A5", "DecodePacketMasks", RouteGroup::B},
+        {"BB", "DecodeRcvrConfig", RouteGroup::B},
+        {"5C", "DecodeTrackingStatus", RouteGroup::B},
+        {"8F 99", nullptr, RouteGroup::B},
+        {"8E AB", nullptr, RouteGroup::B},
+    };
+    for (const Case& c : cases) {
+        Bytes p = Hex(c.packet);
+        p.resize(3, 0);
+        const Route* r = FindRoute(p[0], p[1], p[2]);
+        if (!c.decoder) {
+            EXPECT_EQ(r, nullptr) << c.packet;
+            continue;
+        }
+        ASSERT_NE(r, nullptr) << c.packet;
+        EXPECT_STREQ(r->name, c.decoder) << c.packet;
+        EXPECT_EQ(r->group, c.group) << c.packet;
+    }
+}
+
+}  // namespace
+}  // namespace zm::test

@@ -81,11 +81,11 @@ void AddPositionGroup(Controls& out) {
     out.push_back(ValuePanel("Panel_Survey", g, {116, top, 48, kPanelHeight}));
     top += 25;
     // Mode and status texts run to twenty-odd characters: wide panels.
-    out.push_back(Text("Label_RMode", g, "Rcvr Mode", {kLabelLeft, top + 2, 54, kLabelHeight}));
-    out.push_back(ValuePanel("Panel_RMode", g, {64, top, 128, kPanelHeight}));
+    out.push_back(Text("Label_RMode", g, "Rcvr Mode", {kLabelLeft, top + 2, 58, kLabelHeight}));
+    out.push_back(ValuePanel("Panel_RMode", g, {66, top, 127, kPanelHeight}));
     top += 25;
-    out.push_back(Text("Label_Stat2", g, "GPS Status", {kLabelLeft, top + 2, 54, kLabelHeight}));
-    out.push_back(ValuePanel("Panel_Stat2", g, {64, top, 128, kPanelHeight}));
+    out.push_back(Text("Label_Stat2", g, "GPS Status", {kLabelLeft, top + 2, 58, kLabelHeight}));
+    out.push_back(ValuePanel("Panel_Stat2", g, {66, top, 127, kPanelHeight}));
 }
 
 void AddTimingGroup(Controls& out) {

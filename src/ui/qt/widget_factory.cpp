@@ -248,7 +248,11 @@ void SetUpWindow(QtForm& form, const FormDef& def) {
         if (def.minimiseBox && def.border == Border::Single) flags |= Qt::WindowMinimizeButtonHint;
     }
     window->setWindowFlags(flags);
+    // The tables place controls in pixels for an 8-point sans-serif face of Arial's metrics;
+    // Liberation Sans has those metrics, and the default sans-serif stands in when it is missing.
     QFont font = window->font();
+    font.setFamilies(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("sans-serif")});
     font.setPointSize(8);
     window->setFont(font);
 
