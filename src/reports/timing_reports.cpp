@@ -19,7 +19,12 @@ constexpr double kDegreesPerRadian = 57.29578;
 template <std::size_t N>
 std::string CodeText(const std::array<const char*, N>& table, int code, bool withNumber) {
     if (code < 0 || code >= static_cast<int>(N)) return Sprintf("Unknown: 0x%02X", code);
-    if (withNumber) return Sprintf("(%d) %s", code, table[static_cast<std::size_t>(code)]);
+    // "(%d) %s" of the code and its text.
+    if (withNumber) {
+        std::string out = "(";
+        out.append(FormatInt(code)).append(") ").append(table[static_cast<std::size_t>(code)]);
+        return out;
+    }
     return table[static_cast<std::size_t>(code)];
 }
 
@@ -96,7 +101,20 @@ std::string TimingModeText(int flags) {
 
 std::string DateText(int month, int day, int year) {
     const char* name = month >= 0 && month <= 12 ? kMonths[static_cast<std::size_t>(month)] : "???";
-    return Sprintf("%s ", name) + Sprintf("%d, %d", day, year);
+    // "%s " of the month name, then "%d, %d" of day and year.
+    std::string out = name;
+    out.append(" ").append(FormatInt(day)).append(", ").append(FormatInt(year));
+    return out;
+}
+
+// "%02d:%02d:%02d" for values 0..99; wider values (not a valid time) fall back to the format.
+std::string ClockText(int h, int m, int s) {
+    if (h < 0 || h > 99 || m < 0 || m > 99 || s < 0 || s > 99)
+        return Sprintf("%02d:%02d:%02d", h, m, s);
+    const char text[] = {static_cast<char>('0' + h / 10), static_cast<char>('0' + h % 10), ':',
+                         static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10), ':',
+                         static_cast<char>('0' + s / 10), static_cast<char>('0' + s % 10)};
+    return std::string(text, sizeof text);
 }
 
 void DecodePrimaryTiming(System& sys, PortContext& ctx) {
@@ -119,7 +137,7 @@ void DecodePrimaryTiming(System& sys, PortContext& ctx) {
     ui.setText(kMain, "Label_PPS", (flags & 0x02) ? "ns UTC" : "ns GPS");
     ui.setText(kMain, "Label_UTC", (flags & 0x08) ? "No UTC Info" : "seconds");
     ui.setText(kMain, "Panel_TimeStat", FormatHex(static_cast<unsigned>(flags), 2));
-    ui.setText(kMain, "Panel_Time", Sprintf("%02d:%02d:%02d", t.hours, t.minutes, t.seconds));
+    ui.setText(kMain, "Panel_Time", ClockText(t.hours, t.minutes, t.seconds));
     ui.setText(kMain, "Panel_Date", DateText(p.u8(14), p.u8(13), p.u16(15)));
 }
 
@@ -155,7 +173,7 @@ void DecodeSupplementalTiming(System& sys, PortContext& ctx) {
     ui.setText(kDiag, "Panel_PPSRetries", FormatInt(p.u8(61)));
     ui.setText(kMain, "Panel_RMode", ReceiverModeText(s.rcvrMode));
     ui.setText(kMain, "Panel_DMode", DiscModeText(s.discMode));
-    ui.setText(kMain, "Panel_Survey", Sprintf("%d%%", p.u8(3)));
+    ui.setText(kMain, "Panel_Survey", FormatInt(p.u8(3)) + "%");
     ui.setText(kMain, "Panel_Holdover", FormatInt(p.u32(4)));
     ui.setText(kMain, "Panel_StatMaj", FormatHex(s.criticalAlarms, 4));
     for (const Lamp& lamp : kCriticalLamps)

@@ -18,5 +18,6 @@ std::string DiscActivityText(int code);
 std::string GpsStatusText(int code);
 std::string TimingModeText(int flags);
 std::string DateText(int month, int day, int year);
+std::string ClockText(int hours, int minutes, int seconds);
 
 }  // namespace zm

@@ -26,6 +26,8 @@ MemoryRegistry::MemoryRegistry(const std::vector<FormDef>& forms) {
     for (const FormDef& def : forms) {
         Form f;
         f.caption = def.caption;
+        f.controls.max_load_factor(0.5f);  // short chains: decoders look names up all the time
+        f.controls.reserve(def.controls.size());
         for (const ControlDef& c : def.controls) {
             Control ctl;
             ctl.kind = c.kind;
