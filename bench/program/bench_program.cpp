@@ -38,7 +38,10 @@ struct Rig {
             paths.push_back(line->substr(line->find(": ") + 2));
         }
     }
-    std::unique_ptr<ChildProcess> startMonitor(const std::string& socket) {
+    // Starts the monitor on every unit and connects to its automation channel; `client` stays
+    // null when either fails.
+    std::unique_ptr<ChildProcess> startMonitor(const std::string& socket,
+                                               std::unique_ptr<AutomationClient>& client) {
         SpawnOptions mon;
         mon.argv = {ZM_MONITOR_EXE, "-x1", "--automation", socket};
         for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -48,7 +51,9 @@ struct Rig {
         mon.env = {{"QT_QPA_PLATFORM", "offscreen"}};
         mon.stderrPath = "/dev/null";
         std::string error;
-        return ChildProcess::Start(mon, error);
+        auto monitor = ChildProcess::Start(mon, error);
+        if (monitor) client = AutomationClient::Connect(socket, std::chrono::seconds(10), error);
+        return monitor;
     }
     std::unique_ptr<ChildProcess> simulator;
     std::vector<std::string> paths;
@@ -85,10 +90,8 @@ void BM_StartupToMainWindow(benchmark::State& state) {
     for (auto _ : state) {
         const std::string socket = TempPath("startup.sock");
         const auto start = Clock::now();
-        auto monitor = rig.startMonitor(socket);
-        std::string error;
-        auto client =
-            monitor ? AutomationClient::Connect(socket, std::chrono::seconds(10), error) : nullptr;
+        std::unique_ptr<AutomationClient> client;
+        auto monitor = rig.startMonitor(socket, client);
         if (!client) {
             state.SkipWithError("monitor did not start");
             return;
@@ -111,10 +114,8 @@ void BM_SixteenUnitsMonitored(benchmark::State& state) {
     }
     for (auto _ : state) {
         const std::string socket = TempPath("sixteen.sock");
-        auto monitor = rig.startMonitor(socket);
-        std::string error;
-        auto client =
-            monitor ? AutomationClient::Connect(socket, std::chrono::seconds(10), error) : nullptr;
+        std::unique_ptr<AutomationClient> client;
+        auto monitor = rig.startMonitor(socket, client);
         if (!client) {
             state.SkipWithError("monitor did not start");
             return;
