@@ -23,6 +23,12 @@ fi
 link="${TMPDIR:-/tmp}/zentrik-sim-$$-unit1"
 "$build/tools/zentrik-sim" --units 1 --link "$link" &
 sim=$!
-trap 'kill $sim 2>/dev/null || true' EXIT
+mon=
+# Whatever ends this script ends the simulator and the monitor with it.
+cleanup() { kill $mon $sim 2>/dev/null || true; pkill -P "${mon:-0}" 2>/dev/null || true; }
+trap cleanup EXIT
+trap 'exit 130' INT TERM
 for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
-run "$monitor" -x1 --com "1=$link"
+run "$monitor" -x1 --com "1=$link" &
+mon=$!
+wait $mon
