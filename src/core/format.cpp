@@ -1,5 +1,6 @@
 #include "core/format.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -28,12 +29,6 @@ std::string Sprintf(const char* fmt, ...) {
     va_end(again);
     return out;
 }
-
-}  // namespace zm
-
-#include <charconv>
-
-namespace zm {
 
 std::string FormatFixed(double v, int decimals) {
     char buf[400];  // the widest double in fixed notation has 309 integer digits

@@ -6,10 +6,6 @@ namespace zm {
 
 std::string Sprintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-}  // namespace zm
-
-namespace zm {
-
 // Fast equivalents of the most frequent display formats; they give exactly what the printf
 // format in their comment gives, without the cost of parsing a format on every report.
 std::string FormatFixed(double v, int decimals);    // "%0.<decimals>f"

@@ -54,11 +54,7 @@ void DecayLed(System& sys, const char* shape, bool& lit) {
 }
 
 void CycleEnd(System& sys) {
-    if (!sys.variantSeen && sys.customMenuSet) {
-        sys.ui.setVisible(kMain, "Custom1", false);
-        sys.ui.setText(kMain, "Custom1", "Custom");
-        sys.customMenuSet = false;
-    }
+    if (!sys.variantSeen && sys.customMenuSet) HideCustomMenu(sys);
     sys.variantSeen = false;
     for (PortContext& ctx : sys.ports.ports) {
         ctx.wasActive = ctx.rxSeen;
@@ -134,8 +130,7 @@ void Panel17MouseDown(System& sys, int i) {
         if (OpenExtraPort(sys, i) == 0) ctx.monitored = true;
     } else {
         ctx.monitored = !ctx.monitored;
-        if (!ctx.monitored && sys.ui.colour(kMain, "Panel" + std::to_string(i + 1)) == kButtonFace)
-            ClosePort(ctx);
+        if (!ctx.monitored && sys.ui.colour(kMain, SelectButton(i)) == kButtonFace) ClosePort(ctx);
     }
     RepaintPortPanels(sys);
 }

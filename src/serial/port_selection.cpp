@@ -13,14 +13,21 @@ namespace {
 
 constexpr char kMain[] = "TForm_Main";
 
+}  // namespace
+
 std::string SelectButton(int i) {
     return "Panel" + std::to_string(i + 1);
 }
+
 std::string MonitorButton(int i) {
     return "Panel" + std::to_string(i + 17);
 }
 
-}  // namespace
+void HideCustomMenu(System& sys) {
+    sys.ui.setVisible(kMain, "Custom1", false);
+    sys.ui.setText(kMain, "Custom1", "Custom");
+    sys.customMenuSet = false;
+}
 
 void ShowSelectedPort(System& sys) {
     sys.ui.setText(kMain, "Panel_Serial",
@@ -77,9 +84,7 @@ void ResetDisplays(System& sys, bool holdOff) {
         }
     }
     for (auto& list : sys.svSelectionList) list.fill(0);
-    sys.ui.setVisible(kMain, "Custom1", false);
-    sys.ui.setText(kMain, "Custom1", "Custom");
-    sys.customMenuSet = false;
+    HideCustomMenu(sys);
     sys.variantSeen = false;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Opening the selected port at start, changing it at run time, and the operations that share:
 // probing and opening an extra port, blanking the displays, repainting the port buttons.
+#include <string>
+
 namespace zm {
 
 struct System;
@@ -19,5 +21,13 @@ void Panel1MouseDown(System& sys, int portIndex);
 
 // "COM%d: 9600, 8-N-1" or the 19200 text, and the application title, for the selected port.
 void ShowSelectedPort(System& sys);
+
+// Hides the Custom menu and gives it back its plain caption; the unit no longer names a variant.
+void HideCustomMenu(System& sys);
+
+// The main window's select button (Panel1..Panel16) and monitor button (Panel17..Panel32) of a
+// port index.
+std::string SelectButton(int portIndex);
+std::string MonitorButton(int portIndex);
 
 }  // namespace zm

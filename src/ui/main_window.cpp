@@ -168,8 +168,8 @@ void InstallDoubleClicks(System& sys) {
 
 void InstallPortControls(System& sys) {
     for (int i = 0; i < kPortCount; ++i) {
-        const std::string select = "Panel" + std::to_string(i + 1);
-        const std::string monitor = "Panel" + std::to_string(i + 17);
+        const std::string select = SelectButton(i);
+        const std::string monitor = MonitorButton(i);
         sys.events.on(kMain, select, Event::MouseDown, [&sys, i](const EventArgs& a) {
             if (a.button == MouseButton::Left) Panel1MouseDown(sys, i);
         });
